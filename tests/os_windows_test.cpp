@@ -94,11 +94,16 @@ void failsWithoutWritingWhenThereIsNoHandle() {
 }
 
 void looksAtStandardOutputOnlyAtStartUp() {
-    Device console{.isConsole = true, .answers = {{TRUE, 1}}};
-    startOn(console);
-    check(console.handleQueries == 1 && console.modeQueries == 1, "start-up looks once");
-    writeOutput("a");
-    check(console.handleQueries == 1 && console.modeQueries == 1, "a write doesn't look again");
+    for (const bool isConsole : {true, false}) {
+        const std::string kind = isConsole ? "a console" : "a file";
+        Device output{.isConsole = isConsole, .answers = {{TRUE, 1}}};
+        startOn(output);
+        check(output.handleQueries == 1 && output.modeQueries == 1,
+              "start-up looks once at " + kind);
+        writeOutput("a");
+        check(output.handleQueries == 1 && output.modeQueries == 1,
+              "a write doesn't look again at " + kind);
+    }
 }
 
 } // namespace
