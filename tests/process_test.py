@@ -1,4 +1,4 @@
-"""The real process, seen from outside. ctest runs the class Linux or Wine in the build folder."""
+"""The real process, seen from outside. ctest runs Linux, Wine32 or Wine64 in the build folder."""
 
 import fcntl
 import os
@@ -7,6 +7,7 @@ import resource
 import select
 import signal
 import subprocess
+import sys
 import tempfile
 import termios
 import unittest
@@ -44,8 +45,18 @@ def take_terminal():
     fcntl.ioctl(0, termios.TIOCSCTTY, 0)
 
 
-class EverySystem:
-    """What holds on both systems. A subclass says in `command` how to start a program."""
+def show_unread_errors(process):
+    """Shows what a test that failed early didn't get to, such as why Wine started no program."""
+    if not process.stderr.closed:
+        os.set_blocking(process.stderr.fileno(), False)
+        if errors := process.stderr.read():
+            print("\nIts standard error:", errors.decode(errors="replace"), file=sys.stderr)
+
+
+class EveryBuild:
+    """What holds for every build. A subclass says in `command` how to start a program."""
+
+    maxDiff = None
 
     def open_pair(self, descriptors):
         return [
@@ -69,6 +80,7 @@ class EverySystem:
         )
         self.enterContext(process)
         self.addCleanup(process.kill)
+        self.addCleanup(show_unread_errors, process)
         return process
 
     def start_held(self, *arguments, **options):
@@ -116,13 +128,6 @@ class EverySystem:
             with self.subTest(name):
                 self.assert_ends(self.start(**options), 0)
 
-    def test_ctrl_c_at_the_terminal_ends_it_in_mid_line_with_2(self):
-        screen, terminal = self.open_pair(os.openpty())
-        process, output = self.start_held(stdin=terminal, prepare=take_terminal)
-        os.write(screen.fileno(), b"\x03")
-        self.assert_ends(process, 2)
-        self.assertEqual(read_all(output), WRITES[:1])
-
     def test_a_fatal_failure_names_its_cause_and_ends_with_2(self):
         cases = {
             "memory": b"out of memory",
@@ -137,7 +142,33 @@ class EverySystem:
                 self.assertEqual(read_all(output), [b"before"])
 
 
-class Linux(EverySystem, unittest.TestCase):
+class CtrlC:
+    """For the builds that can be interrupted under test: all but Wine32."""
+
+    def test_ctrl_c_at_the_terminal_ends_it_in_mid_line_with_2(self):
+        screen, terminal = self.open_pair(os.openpty())
+        process, output = self.start_held(stdin=terminal, prepare=take_terminal)
+        os.write(screen.fileno(), b"\x03")
+        self.assert_ends(process, 2)
+        self.assertEqual(read_all(output), WRITES[:1])
+
+
+class WindowsConsole:
+    """For both Windows builds."""
+
+    def test_a_console_shows_cyrillic(self):
+        screen, terminal = self.open_pair(os.openpty())
+        termios.tcsetwinsize(terminal, (24, 80))
+        process = self.start(stdin=terminal, stdout=terminal, prepare=take_terminal)
+        terminal.close()
+        drawn = b"".join(read_all(screen))
+        self.assert_ends(process, 0)
+        # Wine adds escape sequences and carriage returns, and draws some blanks as cursor moves.
+        shown = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]|\r", b"", drawn.replace(b"\x1b[1C", b" "))
+        self.assertEqual(shown.decode(), OUTPUT.decode())
+
+
+class Linux(EveryBuild, CtrlC, unittest.TestCase):
     def command(self, program):
         return [f"./{program}"]
 
@@ -170,20 +201,29 @@ class Linux(EverySystem, unittest.TestCase):
                 self.assert_ends(process, 0)
 
 
-class Wine(EverySystem, unittest.TestCase):
+class Wine32(EveryBuild, WindowsConsole, unittest.TestCase):
+    """Runs under qemu, because some kernels start no 32-bit program.
+
+    Ctrl-C and Ctrl-Break are left to Wine64: their handler ends the process from a second thread,
+    and under qemu any program that does so fails.
+    """
+
+    def command(self, program):
+        root = os.environ["WINE32_ROOT"]
+        return [
+            "qemu-i386",
+            *("-R", "0x7fff0000"),  # Or Wine spends most of a minute probing the address space.
+            *("-L", root),  # Absolute paths are looked for in here first.
+            *("-E", "LD_LIBRARY_PATH=/lib/i386-linux-gnu"),
+            *("-E", "WINELOADERNOEXEC=1"),  # Or the loader restarts itself, outside qemu.
+            f"{root}/usr/lib/wine/wine",
+            f"./{program}.exe",
+        ]
+
+
+class Wine64(EveryBuild, CtrlC, WindowsConsole, unittest.TestCase):
     def command(self, program):
         return ["wine", f"./{program}.exe"]
-
-    def test_a_console_shows_cyrillic(self):
-        screen, terminal = self.open_pair(os.openpty())
-        termios.tcsetwinsize(terminal, (24, 80))
-        process = self.start(stdin=terminal, stdout=terminal, prepare=take_terminal)
-        terminal.close()
-        drawn = b"".join(read_all(screen))
-        self.assert_ends(process, 0)
-        # Wine adds escape sequences and carriage returns, and draws some blanks as cursor moves.
-        shown = re.sub(rb"\x1b\[[0-9;?]*[A-Za-z]|\r", b"", drawn.replace(b"\x1b[1C", b" "))
-        self.assertEqual(shown.decode(), OUTPUT.decode())
 
     def test_ctrl_break_ends_it_with_2_and_other_events_get_the_default_handling(self):
         # Wine's default handling ends the process with status 0.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# Usage: start_wine.sh [FOLDER_OF_32_BIT_DLLS]
 # Makes $WINEPREFIX if need be and starts Wine's background processes. If a test started them, they
 # would hold its pipes open.
 set -euo pipefail
@@ -11,3 +12,12 @@ wineboot --init >>"$log" 2>&1 || {
   cat "$log"
   exit 1
 }
+
+# With a drive of its own the build folder is P:\, which Wine can spell in any locale.
+ln -sfT "$PWD" "$WINEPREFIX/dosdevices/p:"
+
+if (($#)); then
+  # Wine sometimes makes this folder itself, empty.
+  rm -rf "$WINEPREFIX/drive_c/windows/syswow64"
+  ln -sT "$1" "$WINEPREFIX/drive_c/windows/syswow64"
+fi
