@@ -205,7 +205,7 @@ class Wine32(EveryBuild, WindowsConsole, unittest.TestCase):
     """Runs under qemu, because some kernels start no 32-bit program.
 
     Ctrl-C and Ctrl-Break are left to Wine64: their handler ends the process from a second thread,
-    and under qemu any program that does so fails.
+    which under qemu fails even in a tiny program.
     """
 
     def command(self, program):
